@@ -214,12 +214,8 @@ void TColumnLoader::NoteStamps(const TPiece& piece, const std::vector<TColumnTar
 // A line that is no sample is a gap in every target's values alike.
 void TColumnLoader::AppendTimes(const TPiece& piece, std::size_t lines, TStampTimes& times) const {
   times.Spelled(piece.Spelling);
-  for (std::size_t k = 0; k < lines && shape_.Stamped && times.KnownSoFar(); ++k) {
-    if (std::isnan(piece.Values.front()[k])) {
-      times.AppendGap(piece.Stamps[k]);
-    } else {
-      times.Append(piece.Stamps[k]);
-    }
+  if (shape_.Stamped) {
+    times.AppendLines(std::span(piece.Stamps).first(lines), piece.Values.front());
   }
 }
 

@@ -172,13 +172,7 @@ void LogLoader::Note(const TLogSamples::TTaken& taken, std::size_t firstSample) 
   }
   TStampTimes& times = options_.Notes->Times;
   times.Spelled(taken.Spelling);
-  for (std::size_t i = 0; i < taken.Stamps.size() && times.KnownSoFar(); ++i) {
-    if (std::isnan(taken.Values[i])) {
-      times.AppendGap(taken.Stamps[i]);
-    } else {
-      times.Append(taken.Stamps[i]);
-    }
-  }
+  times.AppendLines(taken.Stamps, taken.Values);
   leading.ForgetBefore(times.WrittenCount());
 }
 

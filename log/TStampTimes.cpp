@@ -140,6 +140,21 @@ void Store(std::uint8_t* at, std::int64_t offset) {
   std::memcpy(at, &value, sizeof value);
 }
 
+// How far stamp `i` of a block lies off the block's line.
+template <class TBlock>
+std::int64_t OffsetOffLine(const TBlock& block, std::span<const TStamp> stamps, std::size_t i) {
+  return stamps[i].Mantissa - (block.First + static_cast<std::int64_t>(i) * block.Step);
+}
+
+// The stamps' offsets off the block's line, each in a TInt.
+template <class TInt, class TBlock>
+void StoreOffsets(TBlock& block, std::span<const TStamp> stamps) {
+  block.Bytes = std::make_unique<std::uint8_t[]>(stamps.size() * sizeof(TInt));
+  for (std::size_t i = 0; i < stamps.size(); ++i) {
+    Store<TInt>(block.Bytes.get() + i * sizeof(TInt), OffsetOffLine(block, stamps, i));
+  }
+}
+
 // Stamps with as many decimals compare by their mantissas first, sparing
 // the divisions in the common case of a stamp after the one before.
 bool Earlier(TStamp stamp, TStamp before) {
@@ -336,11 +351,24 @@ void TStampTimes::Spelled(const TStampSpelling& spelling) {
   spelling_.Take(spelling);
 }
 
+void TStampTimes::AppendLines(std::span<const std::optional<TStamp>> stamps, std::span<const double> values) {
+  for (std::size_t i = 0; i < stamps.size() && known_; ++i) {
+    if (std::isnan(values[i])) {
+      AppendGap(stamps[i]);
+    } else {
+      Append(stamps[i]);
+    }
+  }
+}
+
 void TStampTimes::Push(TStamp stamp) {
-  if (last_ && Earlier(stamp, *last_)) {
+  if (count_ > 0 && Earlier(stamp, *last_)) {
     increasing_ = false;
   }
   last_ = stamp;
+  if (pending_.empty()) {
+    pending_.reserve(BlockSize);
+  }
   pending_.push_back(stamp);
   ++count_;
   if (pending_.size() == BlockSize) {
@@ -380,46 +408,51 @@ void TStampTimes::SealPending() {
 // The stamps' mantissas at their finest decimals along the line from the
 // first to the last, each only its offset off it; none when a mantissa is
 // too big.
-std::optional<TStampTimes::TBlock> TStampTimes::AlongLine(const std::vector<TStamp>& stamps) {
-  TBlock block;
+std::optional<TStampTimes::TBlock> TStampTimes::AlongLine(std::span<const TStamp> stamps) {
+  std::uint8_t decimals = 0;
+  bool mixed = false;
   for (const TStamp& stamp : stamps) {
-    block.Decimals = std::max(block.Decimals, stamp.Decimals);
+    decimals = std::max(decimals, stamp.Decimals);
+    mixed = mixed || stamp.Decimals != stamps.front().Decimals;
   }
-  std::vector<std::int64_t> mantissas;
-  mantissas.reserve(stamps.size());
-  for (const TStamp& stamp : stamps) {
-    const std::optional<std::int64_t> mantissa = Rescaled(stamp, block.Decimals);
-    if (!mantissa) {
-      return std::nullopt;
+  if (mixed) {
+    std::vector<TStamp> rescaled;
+    rescaled.reserve(stamps.size());
+    for (const TStamp& stamp : stamps) {
+      const std::optional<std::int64_t> mantissa = Rescaled(stamp, decimals);
+      if (!mantissa) {
+        return std::nullopt;
+      }
+      rescaled.push_back({*mantissa, decimals});
     }
-    mantissas.push_back(*mantissa);
+    return AlongLine(rescaled);
   }
-  block.First = mantissas.front();
+  TBlock block;
+  block.Decimals = decimals;
+  block.First = stamps.front().Mantissa;
   // Rounded, not cut: a step cut short by jitter at the ends would add up
   // along the block.
-  block.Step = std::llround(static_cast<double>(mantissas.back() - mantissas.front()) /
-                            static_cast<double>(mantissas.size() - 1));
-  for (std::size_t i = 0; i < mantissas.size(); ++i) {
-    mantissas[i] -= block.First + static_cast<std::int64_t>(i) * block.Step;
-    block.Width = std::max(block.Width, WidthFor(mantissas[i]));
+  block.Step = std::llround(static_cast<double>(stamps.back().Mantissa - stamps.front().Mantissa) /
+                            static_cast<double>(stamps.size() - 1));
+  std::int64_t lowest = 0;
+  std::int64_t highest = 0;
+  for (std::size_t i = 0; i < stamps.size(); ++i) {
+    const std::int64_t offset = OffsetOffLine(block, stamps, i);
+    lowest = std::min(lowest, offset);
+    highest = std::max(highest, offset);
   }
-  if (block.Width > 0) {
-    block.Bytes = std::make_unique<std::uint8_t[]>(mantissas.size() * block.Width);
-  }
-  for (std::size_t i = 0; i < mantissas.size(); ++i) {
-    std::uint8_t* at = block.Bytes.get() + i * block.Width;
-    switch (block.Width) {
-      case 1: Store<std::int8_t>(at, mantissas[i]); break;
-      case 2: Store<std::int16_t>(at, mantissas[i]); break;
-      case 4: Store<std::int32_t>(at, mantissas[i]); break;
-      case 8: Store<std::int64_t>(at, mantissas[i]); break;
-      default: break;
-    }
+  block.Width = std::max(WidthFor(lowest), WidthFor(highest));
+  switch (block.Width) {
+    case 1: StoreOffsets<std::int8_t>(block, stamps); break;
+    case 2: StoreOffsets<std::int16_t>(block, stamps); break;
+    case 4: StoreOffsets<std::int32_t>(block, stamps); break;
+    case 8: StoreOffsets<std::int64_t>(block, stamps); break;
+    default: break;
   }
   return block;
 }
 
-TStampTimes::TBlock TStampTimes::AsDoubles(const std::vector<TStamp>& stamps) {
+TStampTimes::TBlock TStampTimes::AsDoubles(std::span<const TStamp> stamps) {
   TBlock block;
   block.Width = sizeof(double);
   block.Doubles = true;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,6 +95,9 @@ public:
   // The next sample is a gap (a line skipped as no sample): its stamp, when
   // it has one, or the one before's.
   void AppendGap(std::optional<TStamp> stamp);
+  // The next samples' stamps, one a line, where a NaN among the lines'
+  // values makes that line a gap.
+  void AppendLines(std::span<const std::optional<TStamp>> stamps, std::span<const double> values);
   // The stamps appended next were written as `spelling` tells.
   void Spelled(const TStampSpelling& spelling);
 
@@ -142,8 +146,8 @@ private:
   // Sample `sample`'s stamp exactly; none when its block keeps doubles.
   std::optional<TStamp> ExactStamp(std::size_t sample) const;
   void SealPending();
-  static std::optional<TBlock> AlongLine(const std::vector<TStamp>& stamps);
-  static TBlock AsDoubles(const std::vector<TStamp>& stamps);
+  static std::optional<TBlock> AlongLine(std::span<const TStamp> stamps);
+  static TBlock AsDoubles(std::span<const TStamp> stamps);
   static TBlock CopyOf(const TBlock& block);
 
   std::size_t count_ = 0;

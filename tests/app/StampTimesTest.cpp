@@ -60,11 +60,14 @@ TEST(StampTimes, ReadBackAsTheirTextsNumbersInEveryKindOfBlock) {
     int Decimals = 0;
     // Beyond the blocks, the samples after the last take 64 KiB.
     double MostBytesASample = 0;
+    // Trailing zeros left out, so that blocks mix numbers of decimals.
+    bool Trimmed = false;
   } cases[] = {
       {"Regular", 0.01, 0, 2, 0.3},
       {"Jitter", 0.01, 0.003, 3, 1.3},
       {"CoarseJitter", 1, 0.4, 6, 4.3},
       {"Anyhow", 10000, 9000, 6, 8.3},
+      {"MixedDecimals", 0.01, 0.003, 3, 2.3, true},
   };
   for (const auto& c : cases) {
     std::mt19937_64 random(3);
@@ -78,6 +81,10 @@ TEST(StampTimes, ReadBackAsTheirTextsNumbersInEveryKindOfBlock) {
     for (std::size_t i = 0; i < count; ++i) {
       char text[64];
       std::snprintf(text, sizeof text, "%.*f", c.Decimals, 5 + static_cast<double>(i) * c.Step + jitter(random));
+      if (c.Trimmed) {
+        const std::size_t end = std::string_view(text).find_last_not_of('0');
+        text[text[end] == '.' ? end : end + 1] = '\0';
+      }
       TStampSpelling spelling;
       TStampForm form;
       const std::optional<TStamp> stamp = ParseStamp(text, form);
@@ -96,7 +103,9 @@ TEST(StampTimes, ReadBackAsTheirTextsNumbersInEveryKindOfBlock) {
     for (std::size_t i = 0; i < count; ++i) {
       ASSERT_EQ(times.Seconds(i), expected[i]) << c.Name << " #" << i;
       ASSERT_EQ(follower.Seconds(i), expected[i]) << c.Name << " follower #" << i;
-      ASSERT_EQ(follower.Text(i), texts[i]) << c.Name << " text #" << i;
+      if (!c.Trimmed) {
+        ASSERT_EQ(follower.Text(i), texts[i]) << c.Name << " text #" << i;
+      }
     }
     EXPECT_LE(static_cast<double>(times.BytesUsed()) / count, c.MostBytesASample) << c.Name;
   }
