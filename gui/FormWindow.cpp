@@ -217,6 +217,10 @@ void FormWindow::RunOncePainted(std::function<void()> job) {
   static_cast<FormWidget*>(Internals().Widget.data())->RunOncePainted(std::move(job));
 }
 
+void FormWindow::RunOnWindowThread(std::function<void()> job) const {
+  QMetaObject::invokeMethod(Internals().Widget.data(), std::move(job), Qt::QueuedConnection);
+}
+
 bool FormWindow::SaveClientAreaPng(const std::string& path) const {
   return Internals().Widget->grab().toImage().save(QtFileName(path), "PNG");
 }

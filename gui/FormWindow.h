@@ -54,6 +54,10 @@ public:
   // that slow work started at start-up never leaves it blank; at the next
   // turn of the loop when it has been painted already.
   void RunOncePainted(std::function<void()> job);
+  // Runs `job` on the window's thread at the next turn of the message loop.
+  // May be called from any thread while the window exists; the job is
+  // dropped when the window goes first.
+  void RunOnWindowThread(std::function<void()> job) const;
 
   // The client area as it is shown now, as a PNG file.
   bool SaveClientAreaPng(const std::string& path) const;

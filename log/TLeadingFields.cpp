@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <condition_variable>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <utility>
 
 #include "log/ColumnShape.h"
 #include "log/LogSample.h"
@@ -40,6 +45,40 @@ std::optional<std::string_view> LineAfter(std::string_view text, std::uint64_t s
   return line.Text;
 }
 
+// The line of sample `sample` in `text`, read from `mark` on, when it holds
+// the line.
+std::optional<std::string_view> LineIn(std::string_view text, const TLeadingFields::TMark& mark, std::uint64_t sample,
+                                       bool wholeFile, char delimiter) {
+  // The LF of a CR LF whose CR ended the line before the mark.
+  const std::size_t start = mark.Position.AfterCr && !text.empty() && text.front() == '\n' ? 1 : 0;
+  return LineAfter(text.substr(start), sample - mark.Sample, wholeFile, delimiter);
+}
+
+// The text from the request's mark on that holds its sample's line, read
+// twice as much each time: a mark is at most LineStartStep lines before.
+// None when the file cannot be read there, and `changed` when it is no
+// longer the file loaded.
+std::optional<std::string> ReadLine(const TLeadingFields::TReadRequest& request, bool& changed) {
+  const TRegularFileReader file(request.FileName);
+  if (!file.IsOpen()) {
+    return std::nullopt;
+  }
+  if (CompareLoadedFile(file.Descriptor(), request.File) == TFileState::Other) {
+    changed = true;
+    return std::nullopt;
+  }
+  for (std::size_t size = kFirstRead;; size *= 2) {
+    std::string text = file.ReadAt(request.From.Position.Offset, size);
+    const bool wholeFile = text.size() < size;
+    if (LineIn(text, request.From, request.Sample, wholeFile, request.Delimiter)) {
+      return text;
+    }
+    if (wholeFile || size >= kLongestRead) {
+      return std::nullopt;
+    }
+  }
+}
+
 std::string_view WithoutBlanks(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) {
@@ -62,6 +101,45 @@ constexpr std::size_t kKeptReads = 4;
 
 }  // namespace
 
+// Only the thread that reads for FieldSoon and the fields' own thread use
+// it, under the mutex.
+struct TLeadingFields::TBackground {
+  std::mutex Mutex;
+  std::condition_variable Idle;
+  bool Reading = false;
+  std::optional<std::uint64_t> ReadingOffset;
+  std::optional<TReadRequest> Wanted;
+  std::uint64_t Generation = 0;
+  // Read and not kept yet; a text that does not hold its line is empty, so
+  // that it is not asked for again at every paint.
+  std::vector<TRead> Read;
+  bool FileChanged = false;
+  std::function<void()> OnRead;
+
+  // The reading thread's work: the newest request after each read.
+  static void ReadWhileWanted(const std::shared_ptr<TBackground>& background) {
+    std::unique_lock lock(background->Mutex);
+    while (background->Wanted) {
+      const TReadRequest request = *std::exchange(background->Wanted, std::nullopt);
+      background->ReadingOffset = request.From.Position.Offset;
+      lock.unlock();
+      bool changed = false;
+      std::optional<std::string> text = ReadLine(request, changed);
+      lock.lock();
+      background->ReadingOffset.reset();
+      if (request.Generation == background->Generation) {
+        background->Read.push_back({request.From.Position.Offset, std::move(text).value_or("")});
+        background->FileChanged = background->FileChanged || changed;
+        if (background->OnRead) {
+          background->OnRead();
+        }
+      }
+    }
+    background->Reading = false;
+    background->Idle.notify_all();
+  }
+};
+
 void TLeadingFields::Reset(std::string fileName, char delimiter) {
   fileName_ = std::move(fileName);
   delimiter_ = delimiter;
@@ -71,6 +149,12 @@ void TLeadingFields::Reset(std::string fileName, char delimiter) {
   marks_.clear();
   marks_.shrink_to_fit();
   reads_.clear();
+  lastGiven_.reset();
+  const std::lock_guard lock(background_->Mutex);
+  ++background_->Generation;
+  background_->Wanted.reset();
+  background_->Read.clear();
+  background_->FileChanged = false;
 }
 
 void TLeadingFields::Mark(std::uint64_t sample, TLogFilePosition position) {
@@ -98,28 +182,132 @@ void TLeadingFields::ForgetBefore(std::uint64_t sample) {
   }
 }
 
+TLeadingFields::TLeadingFields() : background_(std::make_shared<TBackground>()) {}
+
+// A read that never ends (a disk that stopped answering) keeps only the
+// background alive, not the fields.
+TLeadingFields::~TLeadingFields() { SetOnFieldRead(nullptr); }
+
+void TLeadingFields::SetOnFieldRead(std::function<void()> onFieldRead) {
+  const std::lock_guard lock(background_->Mutex);
+  background_->OnRead = std::move(onFieldRead);
+}
+
 std::optional<std::string> TLeadingFields::Field(std::uint64_t sample) const {
+  TakeBackgroundReads();
   if (!Known() || sample < marks_.front().Sample) {
     return std::nullopt;
   }
-  const TMark& mark = marks_[MarksUpTo(sample) - 1];
+  const TReadRequest request = RequestFor(sample);
   // Read from the file loaded, so still right if it has changed since.
-  for (const TRead& read : reads_) {
-    if (read.Offset == mark.Position.Offset) {
-      if (const std::optional<std::string_view> line = LineIn(read.Text, mark, sample, false)) {
-        return StampField(*line, delimiter_);
-      }
-    }
+  if (const TRead* read = KeptRead(request.From); read != nullptr && Holds(*read, request)) {
+    return FieldIn(*read, request);
   }
-  const TRegularFileReader file(fileName_);
-  if (!file.IsOpen()) {
-    return std::nullopt;
-  }
-  if (CompareLoadedFile(file.Descriptor(), *file_) == TFileState::Other) {
+  bool changed = false;
+  std::optional<std::string> text = ReadLine(request, changed);
+  if (changed) {
     NoteFileChanged();
+  }
+  if (!text) {
     return std::nullopt;
   }
-  return FieldIn(file, mark, sample);
+  Keep({request.From.Position.Offset, std::move(*text)});
+  return FieldIn(reads_.back(), request);
+}
+
+std::optional<std::string> TLeadingFields::FieldSoon(std::uint64_t sample) const {
+  TakeBackgroundReads();
+  if (!Known() || sample < marks_.front().Sample) {
+    return std::nullopt;
+  }
+  const TReadRequest request = RequestFor(sample);
+  // A text kept empty could not be read: it is not asked for again.
+  const TRead* read = KeptRead(request.From);
+  if (read == nullptr || !(read->Text.empty() || Holds(*read, request))) {
+    Ask(request);
+    if (!awaitReads_) {
+      return lastGiven_;
+    }
+    WaitForReads();
+    TakeBackgroundReads();
+    read = KeptRead(request.From);
+  }
+  if (!Known()) {
+    return std::nullopt;
+  }
+  if (read != nullptr) {
+    lastGiven_ = FieldIn(*read, request);
+  }
+  return lastGiven_;
+}
+
+bool TLeadingFields::Holds(const TRead& read, const TReadRequest& request) const {
+  return LineIn(read.Text, request.From, request.Sample, false, delimiter_).has_value();
+}
+
+std::optional<std::string> TLeadingFields::FieldIn(const TRead& read, const TReadRequest& request) const {
+  const std::optional<std::string_view> line = LineIn(read.Text, request.From, request.Sample, false, delimiter_);
+  return line ? StampField(*line, delimiter_) : std::nullopt;
+}
+
+void TLeadingFields::WaitForReads() const {
+  std::unique_lock lock(background_->Mutex);
+  background_->Idle.wait(lock, [this] { return !background_->Reading; });
+}
+
+TLeadingFields::TReadRequest TLeadingFields::RequestFor(std::uint64_t sample) const {
+  return {fileName_, *file_, delimiter_, marks_[MarksUpTo(sample) - 1], sample, 0};
+}
+
+const TLeadingFields::TRead* TLeadingFields::KeptRead(const TMark& mark) const {
+  const auto kept = std::find_if(reads_.begin(), reads_.end(),
+                                 [&mark](const TRead& read) { return read.Offset == mark.Position.Offset; });
+  return kept == reads_.end() ? nullptr : &*kept;
+}
+
+void TLeadingFields::Keep(TRead read) const {
+  std::erase_if(reads_, [&read](const TRead& kept) { return kept.Offset == read.Offset; });
+  if (reads_.size() == kKeptReads) {
+    reads_.erase(reads_.begin());
+  }
+  reads_.push_back(std::move(read));
+}
+
+// One reading thread at a time; while it reads, the newest request waits
+// for it and older ones are forgotten.
+void TLeadingFields::Ask(TReadRequest request) const {
+  const std::lock_guard lock(background_->Mutex);
+  if (background_->ReadingOffset == request.From.Position.Offset) {
+    return;
+  }
+  request.Generation = background_->Generation;
+  background_->Wanted = std::move(request);
+  if (background_->Reading) {
+    return;
+  }
+  try {
+    std::thread(TBackground::ReadWhileWanted, background_).detach();
+    background_->Reading = true;
+  } catch (const std::system_error&) {
+    // No field is shown until a thread can be started.
+    background_->Wanted.reset();
+  }
+}
+
+void TLeadingFields::TakeBackgroundReads() const {
+  std::vector<TRead> read;
+  bool changed = false;
+  {
+    const std::lock_guard lock(background_->Mutex);
+    read = std::exchange(background_->Read, {});
+    changed = std::exchange(background_->FileChanged, false);
+  }
+  for (TRead& text : read) {
+    Keep(std::move(text));
+  }
+  if (changed && !fileChanged_) {
+    NoteFileChanged();
+  }
 }
 
 void TLeadingFields::NoteFileChanged() const {
@@ -127,35 +315,6 @@ void TLeadingFields::NoteFileChanged() const {
   if (OnFileChanged) {
     OnFileChanged();
   }
-}
-
-// The text is read from the mark before the sample, twice as much each time,
-// until it holds the sample's line: a mark is at most LineStartStep lines
-// before.
-std::optional<std::string> TLeadingFields::FieldIn(const TRegularFileReader& file, const TMark& mark,
-                                                   std::uint64_t sample) const {
-  for (std::size_t size = kFirstRead;; size *= 2) {
-    std::string text = file.ReadAt(mark.Position.Offset, size);
-    const bool wholeFile = text.size() < size;
-    if (const std::optional<std::string_view> line = LineIn(text, mark, sample, wholeFile)) {
-      std::optional<std::string> field = StampField(*line, delimiter_);
-      if (reads_.size() == kKeptReads) {
-        reads_.erase(reads_.begin());
-      }
-      reads_.push_back({mark.Position.Offset, std::move(text)});
-      return field;
-    }
-    if (wholeFile || size >= kLongestRead) {
-      return std::nullopt;
-    }
-  }
-}
-
-std::optional<std::string_view> TLeadingFields::LineIn(std::string_view text, const TMark& mark, std::uint64_t sample,
-                                                       bool wholeFile) const {
-  // The LF of a CR LF whose CR ended the line before the mark.
-  const std::size_t start = mark.Position.AfterCr && !text.empty() && text.front() == '\n' ? 1 : 0;
-  return LineAfter(text.substr(start), sample - mark.Sample, wholeFile, delimiter_);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,8 +11,6 @@
 
 #include "log/TLoadedFile.h"
 #include "log/TLogFileBlocks.h"
-
-class TRegularFileReader;
 
 // The leading fields (time stamps) of a log's samples when every sample
 // line has a numeric one. The texts stay in the file: kept are only where
@@ -21,6 +20,11 @@ class TRegularFileReader;
 // rewritten since shows no fields.
 class TLeadingFields {
 public:
+  TLeadingFields();
+  ~TLeadingFields();
+  TLeadingFields(const TLeadingFields&) = delete;
+  TLeadingFields& operator=(const TLeadingFields&) = delete;
+
   // A new log whose fields end at `delimiter`: every sample so far had a
   // numeric field, and none came yet.
   void Reset(std::string fileName, char delimiter = ',');
@@ -40,13 +44,24 @@ public:
   // around it left out; none when the fields are not known, the file cannot
   // be read there any more or is no longer the file loaded.
   std::optional<std::string> Field(std::uint64_t sample) const;
+  // As Field, without waiting for the file, which may be on a disk that
+  // stops answering: a field not read yet is read on another thread, and
+  // meanwhile the last field this gave is given again.
+  std::optional<std::string> FieldSoon(std::uint64_t sample) const;
+  // Waits until no field is being read for FieldSoon.
+  void WaitForReads() const;
+  // FieldSoon waits for its reads (pictures and tests that must show the
+  // fields).
+  void AwaitReads(bool await) { awaitReads_ = await; }
   // A field was asked for and the file was no longer the one loaded.
   bool FileChanged() const { return fileChanged_; }
   // Called when a field asked for finds that first.
   std::function<void()> OnFileChanged;
+  // Called on the reading thread when a field FieldSoon asked for has been
+  // read, so that it can be asked for again.
+  void SetOnFieldRead(std::function<void()> onFieldRead);
   std::size_t BytesUsed() const { return marks_.capacity() * sizeof(TMark); }
 
-private:
   struct TMark {
     std::uint64_t Sample = 0;
     TLogFilePosition Position;
@@ -58,13 +73,35 @@ private:
     std::string Text;
   };
 
+  // What the reading thread is asked to read: the text from `From` on that
+  // holds sample `Sample`'s line.
+  struct TReadRequest {
+    std::string FileName;
+    TLoadedFile File;
+    char Delimiter = ',';
+    TMark From;
+    std::uint64_t Sample = 0;
+    // Reads asked for before the log was reset are not kept.
+    std::uint64_t Generation = 0;
+  };
+  // What it shares with the fields, which may go while it reads.
+  struct TBackground;
+
+private:
   // How many marks stand at or before sample `sample`.
   std::size_t MarksUpTo(std::uint64_t sample) const;
-  // The line of sample `sample` in `text`, read from `mark` on, when it
-  // holds the line.
-  std::optional<std::string_view> LineIn(std::string_view text, const TMark& mark, std::uint64_t sample,
-                                         bool wholeFile) const;
-  std::optional<std::string> FieldIn(const TRegularFileReader& file, const TMark& mark, std::uint64_t sample) const;
+  // What to read for sample `sample`, which has a mark before it.
+  TReadRequest RequestFor(std::uint64_t sample) const;
+  // The text read from `mark` on, if it is kept.
+  const TRead* KeptRead(const TMark& mark) const;
+  // Whether `read` holds the line of the request's sample, and its field.
+  bool Holds(const TRead& read, const TReadRequest& request) const;
+  std::optional<std::string> FieldIn(const TRead& read, const TReadRequest& request) const;
+  void Keep(TRead read) const;
+  // The reading thread reads that next.
+  void Ask(TReadRequest request) const;
+  // The texts the reading thread read, kept.
+  void TakeBackgroundReads() const;
   void NoteFileChanged() const;
 
   std::string fileName_;
@@ -76,6 +113,9 @@ private:
   // The last texts read, the newest last: a hover asks for the same lines
   // at every paint, and for the lines beside them next.
   mutable std::vector<TRead> reads_;
+  mutable std::optional<std::string> lastGiven_;  // by FieldSoon
+  bool awaitReads_ = false;
+  std::shared_ptr<TBackground> background_;
 };
 
 // `to` minus `from`, two numeric leading fields, written with as many

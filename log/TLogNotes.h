@@ -24,6 +24,14 @@ struct TLogNotes {
     return Leading.Field(sample);
   }
 
+  // As Field, without waiting for the file: meanwhile the last field read.
+  std::optional<std::string> FieldSoon(std::uint64_t sample) const {
+    if (std::optional<std::string> text = Times.Text(sample)) {
+      return text;
+    }
+    return Leading.FieldSoon(sample);
+  }
+
   // Nothing known yet of the log in `fileName`, whose fields end at
   // `delimiter`.
   void Reset(std::string fileName, char delimiter = ',') {

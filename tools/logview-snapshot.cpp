@@ -150,7 +150,10 @@ double ScaleFactor(const std::string& text) {
 
 class Snapshot {
 public:
-  Snapshot() { form_.Show(); }
+  Snapshot() {
+    form_.AwaitLeadingFields();
+    form_.Show();
+  }
 
   void Run(std::vector<std::string> args) {
     args_ = std::move(args);

@@ -123,11 +123,11 @@ std::string ReadoutText(const TChartSeries& series, const TChartAxis& valueAxis,
 }
 
 std::string LeadingText(const TLogNotes& notes, const TColumnSamples& samples) {
-  const std::optional<std::string> first = notes.Field(static_cast<std::uint64_t>(samples.First));
+  const std::optional<std::string> first = notes.FieldSoon(static_cast<std::uint64_t>(samples.First));
   if (!first || samples.First == samples.Last) {
     return first.value_or("");
   }
-  const std::optional<std::string> last = notes.Field(static_cast<std::uint64_t>(samples.Last));
+  const std::optional<std::string> last = notes.FieldSoon(static_cast<std::uint64_t>(samples.Last));
   return last ? *first + "\u2013" + *last : *first;
 }
 

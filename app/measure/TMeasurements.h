@@ -43,6 +43,9 @@ public:
   // under the mouse; locked by time, the samples of the column's time, or
   // "no data" where a log has none then.
   std::optional<TCursorReadout> ShownReadout(std::uint8_t pane);
+  // Leading fields asked for have been read since: the readout is worked
+  // out again.
+  void FieldsRead() { sourceKey_.reset(); }
   // Left and Right step one sample (Shift: a pixel column's worth, Ctrl: a
   // tenth of the view), Home and End go to the ends of the log.
   void StepReadout(int key, TShiftState shift);

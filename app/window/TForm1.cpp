@@ -258,6 +258,15 @@ void TForm1::ConnectPaneEvents(std::uint8_t pane) {
     RunReported([=, this] { ShowRecentLogs(pane, x, y); });
   };
   document_.Notes(pane).Leading.OnFileChanged = [this, pane] { ShowPaneTip(pane); };
+  // Called on the thread that read the field.
+  document_.Notes(pane).Leading.SetOnFieldRead([this] {
+    RunOnWindowThread([this] {
+      RunReported([this] {
+        measures_.FieldsRead();
+        RefreshOverlays();
+      });
+    });
+  });
 }
 
 // What is measured or zoomed on a pane's old log goes with it; a batch
@@ -347,6 +356,12 @@ void TForm1::ChartMouseMove(std::uint8_t pane, TShiftState shift, int x, int y) 
   }
   if (PaneChart(pane).Zoom().DragActive) {
     RefreshOverlays();
+  }
+}
+
+void TForm1::AwaitLeadingFields() {
+  for (std::uint8_t pane = 0; pane < PaneCount; ++pane) {
+    document_.Notes(pane).Leading.AwaitReads(true);
   }
 }
 

@@ -79,6 +79,9 @@ public:
   // The pane under the mouse, else the first empty one.
   std::uint8_t PaneForNewLog() const;
   void ReloadLogs();
+  // The readouts wait for the time stamps they read from the files, rather
+  // than show the last ones meanwhile: pictures and tests show them.
+  void AwaitLeadingFields();
   void ReopenLastLogs();
   // A right click on a pane's Log button: the recent logs, missing ones
   // greyed; the one chosen loads into the pane.

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -287,6 +288,39 @@ TEST(LeadingFields, AreFoundAfterAHeaderLongerThanTheLongestLine) {
   }
 }
 
+// A hover never waits for the file: a field not read yet is read on another
+// thread, which says when it is done, and meanwhile the last field given is
+// given again.
+TEST(LeadingFields, AreReadForAHoverOnAnotherThread) {
+  std::string log = "Time,V\n";
+  for (int i = 0; i < 1000; ++i) {
+    log += " " + std::to_string(i) + ",1\n";
+  }
+  TempFolder folder;
+  LoadedNotes loaded(folder.Write("log.csv", log));
+  const TLeadingFields& fields = loaded.Notes.Leading;
+  std::atomic<int> reads = 0;
+  loaded.Notes.Leading.SetOnFieldRead([&reads] { ++reads; });
+  const struct {
+    std::uint64_t Sample = 0;
+    std::optional<std::string> Meanwhile;  // before the read lands
+  } steps[] = {{5, std::nullopt}, {6, "5"}, {700, "6"}, {5, "5"}, {999, "5"}};
+  for (const auto& step : steps) {
+    const std::optional<std::string> first = fields.FieldSoon(step.Sample);
+    if (first != std::to_string(step.Sample)) {
+      EXPECT_EQ(first, step.Meanwhile) << step.Sample;
+      fields.WaitForReads();
+    }
+    EXPECT_EQ(fields.FieldSoon(step.Sample), std::to_string(step.Sample)) << step.Sample;
+  }
+  EXPECT_EQ(reads, 3) << "samples 0-127, 640-767 and 896-999, each read once";
+  // A read asked for before the log is reset is not kept for the new one.
+  EXPECT_EQ(fields.FieldSoon(300), "999");
+  loaded.Notes.Reset(folder.Write("other.csv", "Time,V\n"));
+  fields.WaitForReads();
+  EXPECT_EQ(fields.FieldSoon(300), std::nullopt);
+}
+
 // The lines after a mark may hold more than the first read of them.
 TEST(LeadingFields, AreFoundPastTheFirstReadAfterTheirMark) {
   std::string log = "Time,V\n";
@@ -374,6 +408,7 @@ TEST(LeadingFields, AReplacedFileShowsNoneAndThePaneSaysWhy) {
     TempFolder folder;
     DialogScript script;
     TForm1 form(folder.Folder());
+    form.AwaitLeadingFields();
     const std::string file = folder.Write("stamped.csv", StampedLog(1000, "\n", beforeStamp));
     form.Document().Load(0, file);
     form.Chart1.Repaint();
