@@ -2,7 +2,8 @@
 # The real viewer in a virtual X server, started with the four sample logs on
 # its command line: its window must be pixel for pixel the snapshot tool's
 # picture of the same logs, and again after the mouse hovers over the second
-# pane, when the cursor line runs through the same column of all four panes;
+# pane, when the cursor line runs through the same column of all four panes
+# and the time stamps read from the file are shown;
 # then resized to fill a 1920 x 1080 screen (as a window manager maximises
 # it), and started at two and at 1.5 device pixels per pixel, each again
 # equal to the snapshot tool's picture of that size and scale; and under
@@ -18,7 +19,10 @@ work=$(mktemp -d)
 export XDG_CONFIG_HOME="$work/config"
 mkdir -p "$XDG_CONFIG_HOME/logviewer"
 echo lock=pixels >"$XDG_CONFIG_HOME/logviewer/settings"
-logs="$samples/lambda.csv $samples/engine-speed.csv $samples/coolant-temperature.csv $samples/battery-voltage.csv"
+# The second log has a blank before each stamp, so that the readout reads
+# them from the file, on another thread, as the mouse moves.
+sed "2,\$s/^/ /" "$samples/engine-speed.csv" >"$work/engine-speed.csv"
+logs="$samples/lambda.csv $work/engine-speed.csv $samples/coolant-temperature.csv $samples/battery-voltage.csv"
 set -- $logs
 actions="--log 0 $1 --log 1 $2 --log 2 $3 --log 3 $4"
 "$snapshot" $actions --png "$work/expected.png" --hover 1 300 60 --png "$work/expected-hover.png"
