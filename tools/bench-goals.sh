@@ -140,6 +140,26 @@ awk -v vw="$viewer_wall" -v vc="$viewer_cpu" -v hw="$hand_wall" -v hc="$hand_cpu
   printf "%-44s %10.3g %10.3g  %s\n", "four 10M-line logs / one, processes (x)", fw / vw, 4.0, fw / vw <= 4.0 ? "yes" : "NO"
 }'
 
+# A hundred million lines beside the hand parser. The goal of 2.5 s was set
+# where the hand parser read 10M lines in 0.155 s, so 100M in about 1.55 s:
+# a ratio, since this machine's speed changes from day to day.
+big=$(log_of 100000000)
+"$HAND" "$big" >/dev/null
+times=$(mktemp)
+i=0
+while [ $i -lt "${RUNS_100M:-3}" ]; do
+  echo "viewer $(timed "$SNAPSHOT" --log 0 "$big")" >>"$times"
+  echo "hand $(timed "$HAND" "$big")" >>"$times"
+  i=$((i + 1))
+done
+big_viewer=$(awk '$1 == "viewer" { print $2 }' "$times" | median)
+big_hand=$(awk '$1 == "hand" { print $2 }' "$times" | median)
+rm -f "$times"
+awk -v v="$big_viewer" -v h="$big_hand" 'BEGIN {
+  printf "load 100M lines: viewer %.2f s wall, hand parser %.2f s wall\n", v, h
+  printf "%-44s %10.3g %10.3g  %s\n", "load 100M lines / hand parser, wall (x)", v / h, 1.6, v / h <= 1.6 ? "yes" : "NO"
+}'
+
 # The hover: the system calls on files that each move makes on the GUI
 # thread (the process's first), each move's readouts written as JSON, net of
 # the same JSON written without the moves.
@@ -155,20 +175,28 @@ if command -v strace >/dev/null; then
   done
   file_calls() {
     trace=$(mktemp)
+    log=$1
+    shift
     # shellcheck disable=SC2086
     strace -f -qq -o "$trace" -e trace=openat,read,pread64,close,fstat,newfstatat,lseek "$SNAPSHOT" \
-      --log 0 "$file" --log 1 "$file" --log 2 "$file" --log 3 "$file" "$@" >/dev/null 2>&1
+      --log 0 "$log" --log 1 "$log" --log 2 "$log" --log 3 "$log" "$@" >/dev/null 2>&1
     main=$(head -n 1 "$trace" | cut -d' ' -f1)
     awk -v m="$main" '$1 == m' "$trace" | wc -l
     rm -f "$trace"
   }
-  # shellcheck disable=SC2086
-  with=$(file_calls $hovers)
-  # shellcheck disable=SC2086
-  without=$(file_calls $states)
-  awk -v w="$with" -v o="$without" -v n=$moves 'BEGIN {
-    printf "%-44s %10.3g %10.3g  %s\n", "hover, file calls a move on the GUI thread", (w - o) / n, 1, (w - o) / n <= 1 ? "yes" : "NO"
-  }'
+  # Plainly written stamps are written again from the kept ones; these,
+  # after a blank, are read from the file.
+  unplain="$LOGS/logviewer-goals-unplain.csv"
+  [ -f "$unplain" ] || sed '2,$s/^/ /' "$(log_of 1000000)" >"$unplain"
+  for log in "$file" "$unplain"; do
+    # shellcheck disable=SC2086
+    with=$(file_calls "$log" $hovers)
+    # shellcheck disable=SC2086
+    without=$(file_calls "$log" $states)
+    awk -v w="$with" -v o="$without" -v n=$moves -v name="$(basename "$log")" 'BEGIN {
+      printf "%-44s %10.3g %10.3g  %s\n", "hover, GUI-thread file calls a move, " name, (w - o) / n, 1, (w - o) / n <= 1 ? "yes" : "NO"
+    }'
+  done
 else
   echo "hover system calls: not run (no strace)"
 fi
