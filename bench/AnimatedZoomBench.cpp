@@ -2,7 +2,7 @@
 // and the final one, on panes of one million samples each; the four-pane
 // case is a zoom the other panes follow (28 animation repaints in all). The
 // ten-million case is a zoom and an undo of four panes, as the viewer does
-// for a drag to the right and one back.
+// for a drag to the right and one back; the hundred-million case that of one.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -74,8 +74,8 @@ void AnimatedZoom(benchmark::State& state, int paneCount) {
   state.counters["paints_per_zoom"] = static_cast<double>(paints) / static_cast<double>(state.iterations()) - paneCount;
 }
 
-void ZoomAndUndoTenMillion(benchmark::State& state) {
-  const auto panes = MakePanes(4, 10'000'000);
+void ZoomAndUndo(benchmark::State& state, int paneCount, int sampleCount) {
+  const auto panes = MakePanes(paneCount, sampleCount);
   const TRect band = Band(*panes[0]);
   for (auto _ : state) {
     for (auto& pane : panes) {
@@ -89,8 +89,15 @@ void ZoomAndUndoTenMillion(benchmark::State& state) {
   }
 }
 
+void ZoomAndUndoTenMillion(benchmark::State& state) { ZoomAndUndo(state, 4, 10'000'000); }
+
+// One pane of a hundred million samples: a quarter of the four panes' time
+// above is as fluid.
+void ZoomAndUndoHundredMillion(benchmark::State& state) { ZoomAndUndo(state, 1, 100'000'000); }
+
 }  // namespace
 
 BENCHMARK_CAPTURE(AnimatedZoom, OnePane, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AnimatedZoom, FourPanes, 4)->Unit(benchmark::kMillisecond);
 BENCHMARK(ZoomAndUndoTenMillion)->Unit(benchmark::kMillisecond);
+BENCHMARK(ZoomAndUndoHundredMillion)->Unit(benchmark::kMillisecond);

@@ -16,6 +16,7 @@ awk '
     add("DrawSeries/points:1000000/percent:100_median", 0.5, "one pane, full range, 1M points (ms)")
     add("DrawSeries/points:10000000/percent:100_median", 1, "one pane, full range, 10M points (ms)")
     add("ZoomAndUndoTenMillion_median", 200, "zoom and undo, four 10M-point panes (ms)")
+    add("ZoomAndUndoHundredMillion_median", 50, "zoom and undo, one 100M-point pane (ms)")
     add("FullRepaint/3840/2100_median", 16, "repaint, 4K window, four 10M panes (ms)")
     add("ZoomAndUndo/3840/2100_median", 250, "zoom and undo, 4K window, four 10M panes (ms)")
     add("ResizeStep/3840/2100_median", 20, "resize step, 4K window, four 10M panes (ms)")
