@@ -152,6 +152,8 @@ void TLeadingFields::Reset(std::string fileName, char delimiter) {
   lastGiven_.reset();
   const std::lock_guard lock(background_->Mutex);
   ++background_->Generation;
+  // The new log's reads are asked for even where the old one's is read.
+  background_->ReadingOffset.reset();
   background_->Wanted.reset();
   background_->Read.clear();
   background_->FileChanged = false;
