@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -124,14 +125,23 @@ struct TLeadingFields::TBackground {
       background->ReadingOffset = request.From.Position.Offset;
       lock.unlock();
       bool changed = false;
-      std::optional<std::string> text = ReadLine(request, changed);
+      std::optional<std::string> text;
+      try {
+        text = ReadLine(request, changed);
+      } catch (const std::exception&) {
+        // Memory ran out: the field is shown as one that cannot be read.
+      }
       lock.lock();
       background->ReadingOffset.reset();
       if (request.Generation == background->Generation) {
-        background->Read.push_back({request.From.Position.Offset, std::move(text).value_or("")});
-        background->FileChanged = background->FileChanged || changed;
-        if (background->OnRead) {
-          background->OnRead();
+        try {
+          background->Read.push_back({request.From.Position.Offset, std::move(text).value_or("")});
+          background->FileChanged = background->FileChanged || changed;
+          if (background->OnRead) {
+            background->OnRead();
+          }
+        } catch (const std::exception&) {
+          // Memory ran out: the field is asked for again at the next paint.
         }
       }
     }
